@@ -97,8 +97,7 @@ public:
         return outcome;
     }
 
-    // Whether a call of the slot is under way (for tests and the note on a
-    // board's page).
+    // Whether a call of the slot is under way, given up on or not.
     bool busy() const {
         const std::lock_guard guard(state_->lock);
         return state_->busy;
