@@ -9,10 +9,24 @@
 namespace brevaro::app {
 namespace {
 
+// Another program may hold the clipboard for a moment (a clipboard manager
+// copying what was just put there, a tool reading it): a press of "copy" is
+// not lost for that, it tries again for up to about half a second.
+constexpr int kOpenAttempts = 16;
+constexpr DWORD kOpenRetryMs = 30;
+
+bool openClipboard(HWND owner) {
+    for (int attempt = 1;; ++attempt) {
+        if (OpenClipboard(owner) != FALSE) return true;
+        if (attempt == kOpenAttempts) return false;
+        Sleep(kOpenRetryMs);
+    }
+}
+
 // The clipboard is open for the scope.
 class OpenedClipboard {
 public:
-    explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+    explicit OpenedClipboard(HWND owner) : open_(openClipboard(owner)) {}
     ~OpenedClipboard() {
         if (open_) CloseClipboard();
     }

@@ -31,6 +31,7 @@ namespace {
 
 using test::LoopbackServer;
 using test::pumpUntil;
+using test::pumpUntilSignalled;
 using test::ReceivedRequest;
 using test::Reply;
 
@@ -112,7 +113,7 @@ TEST(BoardMonitorLongRun, PagesOfUniqueTitlesFillTheStoresToTheirLimitsAndNoFurt
     // The request after the first page's comeback: that pass is over.
     ASSERT_TRUE(pumpUntil([&] { return served > kFirstPageAgain; }, 10 * kWatchdogMs));
     monitor.stop();
-    ASSERT_EQ(WaitForSingleObject(monitor.workerEndedEvent(), 60000), WAIT_OBJECT_0);
+    ASSERT_TRUE(pumpUntilSignalled(monitor.workerEndedEvent(), 60000));
     const double grownMiB = (static_cast<double>(after) - static_cast<double>(before)) / kMiB;
     std::printf("private bytes: %.1f MiB after the first pass, %.1f MiB %d passes later\n",
                 static_cast<double>(before) / kMiB, static_cast<double>(after) / kMiB, kPasses);
@@ -215,8 +216,8 @@ TEST(BoardMonitorLongRun, FiveHundredStartsAndStopsOnTwoBoardsLeaveNothingBehind
             secondView.stopped();
         }
         pumpFor(500);
-        ASSERT_EQ(WaitForSingleObject(first.workerEndedEvent(), 60000), WAIT_OBJECT_0);
-        ASSERT_EQ(WaitForSingleObject(second.workerEndedEvent(), 60000), WAIT_OBJECT_0);
+        ASSERT_TRUE(pumpUntilSignalled(first.workerEndedEvent(), 60000));
+        ASSERT_TRUE(pumpUntilSignalled(second.workerEndedEvent(), 60000));
         pumpFor(500);
         EXPECT_EQ(firstView.changesWhileStopped + secondView.changesWhileStopped, 0);
         EXPECT_EQ(firstView.rebuildsBeforeBaseline + secondView.rebuildsBeforeBaseline, 0);

@@ -28,6 +28,7 @@ namespace {
 
 using test::LoopbackServer;
 using test::pumpUntil;
+using test::pumpUntilSignalled;
 using test::ReceivedRequest;
 using test::Reply;
 
@@ -144,7 +145,7 @@ TEST(BoardMonitor, StopAbandonsASlowResponse) {
     ASSERT_TRUE(pumpUntil([&] { return slowStarted.load(); }, kWatchdogMs));
     monitor.stop();
     EXPECT_FALSE(slowAnswered) << "stop returned without waiting for the response";
-    EXPECT_EQ(WaitForSingleObject(monitor.workerEndedEvent(), 10000), WAIT_OBJECT_0)
+    EXPECT_TRUE(pumpUntilSignalled(monitor.workerEndedEvent(), 10000))
         << "the worker ends without the answer";
     pumpUntil([&] { return slowAnswered.load(); }, kWatchdogMs);
     pumpFor(500);
@@ -252,7 +253,7 @@ TEST(BoardMonitor, StopEndsTheIntervalWait) {
     monitor.start();
     ASSERT_TRUE(pumpUntil([&] { return !view.events.empty(); }, kWatchdogMs));
     monitor.stop();
-    EXPECT_EQ(WaitForSingleObject(monitor.workerEndedEvent(), 10000), WAIT_OBJECT_0);
+    EXPECT_TRUE(pumpUntilSignalled(monitor.workerEndedEvent(), 10000));
     EXPECT_EQ(served, 1);
 }
 

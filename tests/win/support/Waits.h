@@ -37,4 +37,12 @@ inline bool pumpUntil(const std::function<bool()>& condition, int watchdogMs) {
     return true;
 }
 
+// Until the handle is signalled, with the thread's messages flowing: a
+// stopped worker may be inside a call to this thread when the stop comes,
+// and it ends only once that call has been dispatched.
+inline bool pumpUntilSignalled(void* handle, int watchdogMs) {
+    return pumpUntil([handle] { return WaitForSingleObject(static_cast<HANDLE>(handle), 0) == WAIT_OBJECT_0; },
+                     watchdogMs);
+}
+
 }  // namespace brevaro::test

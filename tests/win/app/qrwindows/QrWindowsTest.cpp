@@ -5,6 +5,7 @@
 // drive a program: windows found by class and title, buttons clicked with
 // BM_CLICK, texts read with WM_GETTEXT. Waits poll with a watchdog.
 
+#include "app/qrwindows/Clipboard_win.h"
 #include "app/qrwindows/QrLinkWindow_win.h"
 #include "app/qrwindows/QrToolWindow_win.h"
 
@@ -527,6 +528,25 @@ TEST(QrLinkWindow, ALinkOfSpacesShowsTheFailureBoxAndTheWindowStillCloses) {
     EXPECT_FALSE(mainEnabled);
     EXPECT_EQ(edit, L"   ");
     EXPECT_TRUE(IsWindowEnabled(main.get()));
+}
+
+// Another program holding the clipboard for a moment (a clipboard manager
+// copies what was put there) does not lose the press of "copy".
+TEST(Clipboard, ACopyWaitsForAClipboardHeldAMoment) {
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    std::atomic<bool> held = false;
+    std::thread holder([&] {
+        if (!waitFor([] { return OpenClipboard(nullptr) != FALSE; })) return;
+        held = true;
+        Sleep(200);
+        CloseClipboard();
+    });
+    ASSERT_TRUE(waitFor([&] { return held.load(); }));
+    EXPECT_TRUE(putTextOnClipboard(owner, "thread-9013201-1-1.html"));
+    holder.join();
+    EXPECT_EQ(clipboardText(), std::optional<std::wstring>(L"thread-9013201-1-1.html"));
+    DestroyWindow(owner);
 }
 
 }  // namespace
