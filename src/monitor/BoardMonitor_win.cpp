@@ -6,13 +6,13 @@
 #include <chrono>
 #include <functional>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "http/BrowserCookieStore.h"
 #include "http/HttpRequest.h"
 #include "http/RequestRules.h"
 #include "monitor/CallSlot.h"
+#include "monitor/DetachedThread_win.h"
 #include "monitor/MonitorPass.h"
 #include "monitor/WaitPumping_win.h"
 
@@ -245,7 +245,7 @@ FetchedPage fetchThroughSlot(const std::shared_ptr<MonitorRunShared>& run,
         const int seconds = static_cast<int>(waited.count() / 1000);
         onUiThread(*run, [&] { run->view->showPassWaiting(seconds); });
     };
-    SlotOutcome<FetchedPage> outcome = run->slot->run(fetch, slotDeadline, stopped, waiting);
+    SlotOutcome<FetchedPage> outcome = run->slot->run(fetch, slotDeadline, stopped, waiting, startDetachedWindowsThread);
     if (outcome.ending == CallEnding::Returned) {
         if (outcome.result) return std::move(*outcome.result);
         return {{}, {http::RequestFailure::NoAnswer, 0}};
@@ -338,7 +338,7 @@ void BoardMonitor::start() {
     run->endedEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (run->stopEvent == nullptr || run->endedEvent == nullptr) return;
     try {
-        std::thread(workerMain, run).detach();
+        startDetachedWindowsThread([run] { workerMain(run); });
     } catch (const std::system_error&) {
         return;  // no thread, no run: the board stays stopped
     }

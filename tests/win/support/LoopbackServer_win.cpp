@@ -61,7 +61,10 @@ ReceivedRequest parseHead(std::string_view head) {
 
 // Waits until the socket has something to read (or is closed), giving up
 // when the server stops: blocking calls do not wake reliably under Wine when
-// another thread shuts the socket down.
+// another thread shuts the socket down. Nor does select always see what has
+// arrived: under Wine, with many connections at once, it kept answering
+// "nothing" for a socket holding a whole request, and the client waited for
+// good. What the socket holds is asked too.
 bool waitReadable(SOCKET socket, const bool& stopping, std::mutex& mutex) {
     while (true) {
         {
@@ -75,6 +78,8 @@ bool waitReadable(SOCKET socket, const bool& stopping, std::mutex& mutex) {
         const int ready = ::select(0, &readable, nullptr, nullptr, &wait);
         if (ready < 0) return false;
         if (ready > 0) return true;
+        u_long pending = 0;
+        if (::ioctlsocket(socket, FIONREAD, &pending) == 0 && pending > 0) return true;
     }
 }
 
