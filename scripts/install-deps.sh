@@ -11,6 +11,7 @@ packages=(
     fonts-wqy-microhei fonts-wqy-zenhei
     zbar-tools libpng-dev libjpeg-dev
     libqrcodegencpp-dev libqrencode-dev
+    nlohmann-json3-dev
     python3 openssl
     # make fuzz: clang with libFuzzer and the sanitizer runtimes
     clang-14 libclang-rt-14-dev
