@@ -8,6 +8,7 @@
 
 #include "monitor/Extraction.h"
 #include "monitor/Keywords.h"
+#include "settings/ExcludeWords.h"
 #include "text/IntegerText.h"
 #include "text/TextPieces.h"
 
@@ -69,6 +70,11 @@ long long MonitorRun::waitAfterPass(BoardSettings& settings) {
     return seconds > 0 ? static_cast<long long>(seconds) * 1000 : 0;
 }
 
+void MonitorRun::resumeFrom(const std::vector<std::string>& keptTitles) {
+    if (baselineTaken_) return;
+    keptTitles_ = std::unordered_set<std::string>(keptTitles.begin(), keptTitles.end());
+}
+
 long long MonitorRun::runPass(std::string_view body, BoardSettings& settings, PassActions& actions,
                               const std::function<bool()>& stopRequested) {
     const auto stopped = [&stopRequested] { return stopRequested && stopRequested(); };
@@ -96,6 +102,7 @@ long long MonitorRun::runPass(std::string_view body, BoardSettings& settings, Pa
     bool pageFull = false;
     lastPassRows_ = 0;
     lastPassShowedQuickLogin_ = pageShowsQuickLogin(board_, page);
+    std::vector<std::string> pageTitles;
 
     const auto handlePiece = [&](std::string_view piece) {
         // Each field is cut to its limit as it is taken from the page.
@@ -108,6 +115,7 @@ long long MonitorRun::runPass(std::string_view body, BoardSettings& settings, Pa
             return false;
         }
         lastPassRows_ = rowsTaken;
+        pageTitles.push_back(row->title);
 
         if (!seen_.remember(row->title)) return true;
 
@@ -125,7 +133,9 @@ long long MonitorRun::runPass(std::string_view body, BoardSettings& settings, Pa
         const std::string keywords = settings.keywordText();
         if (!matchKeywords(stored.title, keywords, matchedKeyword_)) return true;
 
-        if (!baseline) {
+        // A resumed board's baseline alerts what its last page did not hold.
+        const bool alerting = !baseline || (!keptTitles_.empty() && !keptTitles_.contains(stored.title));
+        if (alerting && !brevaro::settings::isExcluded(stored.title, settings.excludeText())) {
             const bool keywordsGiven = !keywords.empty();
             bool held = false;
             if (settings.voiceChecked() && (keywordsGiven || !board_.voiceNeedsKeywords)) {
@@ -164,7 +174,13 @@ long long MonitorRun::runPass(std::string_view body, BoardSettings& settings, Pa
         return true;
     };
     // The stop is asked before every piece, and once more after the last.
-    if (!cutEachPiece(board_, page, handlePiece, stopped) && (!pageFull || stopped())) return 0;
+    const bool whole = cutEachPiece(board_, page, handlePiece, stopped) || (pageFull && !stopped());
+    if (!whole) return 0;
+    // A page cut short by a stop is not what the board last showed.
+    if (!pageTitles.empty()) {
+        lastPageTitles_ = std::move(pageTitles);
+        keptTitles_.clear();
+    }
     return waitAfterPass(settings);
 }
 

@@ -35,6 +35,7 @@
 #include <string_view>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "alerts/AlertRequest.h"
 #include "monitor/AlertBudget.h"
@@ -56,6 +57,8 @@ public:
     virtual bool popupChecked() = 0;
     virtual std::string popupStayText() = 0;
     virtual std::string intervalText() = 0;
+    // The settings panel's exclude words (ExcludeWords.h), for every board.
+    virtual std::string excludeText() { return {}; }
 };
 
 // What a pass does to the world: the results list and the alerts.
@@ -126,6 +129,16 @@ public:
     long long runPass(std::string_view body, BoardSettings& settings, PassActions& actions,
                       const std::function<bool()>& stopRequested = {});
 
+    // A run that resumes the board of an earlier run of the program, before
+    // its first pass: the titles that run's last page held. The baseline
+    // pass stores and shows its rows as always, and the rows whose titles
+    // are not among these are new: they raise their alerts. None given (or
+    // an empty list): the baseline is silent.
+    void resumeFrom(const std::vector<std::string>& keptTitles);
+    // The titles of the latest page that gave rows, in page order (at most a
+    // page's rows): what a later run of the program resumes from.
+    const std::vector<std::string>& lastPageTitles() const { return lastPageTitles_; }
+
     bool baselineTaken() const { return baselineTaken_; }
     int passCount() const { return passCount_; }
     const BoardRows& boardRows() const { return rows_; }
@@ -159,6 +172,8 @@ private:
     std::size_t lastPassRows_ = 0;
     bool lastPassShowedQuickLogin_ = false;
     std::shared_ptr<AlertBudget> alertBudget_;
+    std::unordered_set<std::string> keptTitles_;  // until the baseline is taken
+    std::vector<std::string> lastPageTitles_;
 };
 
 }  // namespace brevaro::monitor

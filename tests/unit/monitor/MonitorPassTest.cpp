@@ -33,6 +33,7 @@ struct Settings {
     bool popup = false;
     std::string stay = "10";
     std::string interval = "10";
+    std::string exclude;
 };
 
 class ScriptedSettings final : public BoardSettings {
@@ -44,6 +45,7 @@ public:
     bool popupChecked() override { return read("popup", settings_.popup); }
     std::string popupStayText() override { return read("stay", settings_.stay); }
     std::string intervalText() override { return read("interval", settings_.interval); }
+    std::string excludeText() override { return settings_.exclude; }
 
 private:
     template <typename T>
@@ -798,6 +800,67 @@ TEST(SeenTitles, IndexHoldsThroughGrowthAndMove) {
     for (const std::string& title : titles) EXPECT_FALSE(moved.remember(title));
     EXPECT_EQ(moved.size(), titles.size());
     EXPECT_TRUE(moved.remember("new"));
+}
+
+}  // namespace
+}  // namespace brevaro::monitor
+
+namespace brevaro::monitor {
+namespace {
+
+// What a resumed run's baseline alerts: the rows its last page did not hold,
+// shown in page order like any baseline; the kept titles count for that pass
+// alone, and the run keeps the titles of its latest page for the next resume.
+TEST(MonitorPass, AResumedBaselineAlertsWhatTheLastPageDidNotHold) {
+    MonitorRun run(*boardForPage(kForumBoard));
+    run.resumeFrom({"京东A", "京东B"});
+    Log log;
+    ScriptedSettings settings(kBothBoxes, log);
+    RecordingActions actions(log);
+    run.runPass(forumPage({{"京东C"}, {"京东A"}, {"淘宝D"}, {"京东B"}}), settings, actions);
+    EXPECT_EQ(log, concat({{"read keywords", "read voice", "voice", "read popup", "companion", "read stay",
+                            "popup http://t/京东C.html|京东C|12-10|京东|10", "append 京东C"},
+                           {"read keywords", "append 京东A", "read keywords", "read keywords", "append 京东B",
+                            "read interval"}}));
+    EXPECT_EQ(run.lastPageTitles(), (std::vector<std::string>{"京东C", "京东A", "淘宝D", "京东B"}));
+
+    log.clear();
+    run.runPass(forumPage({{"京东E"}, {"京东C"}}), settings, actions);
+    EXPECT_EQ(log, concat({alertedRow("京东E", "京东", "京东E,京东C,京东A,淘宝D,京东B"), {"read interval"}}));
+    EXPECT_EQ(run.lastPageTitles(), (std::vector<std::string>{"京东E", "京东C"}));
+}
+
+TEST(MonitorPass, AResumedBaselineIsSilentOnlyWithoutKeptTitles) {
+    for (const std::vector<std::string>& kept : {std::vector<std::string>{}, std::vector<std::string>{"京东Z"}}) {
+        MonitorRun run(*boardForPage(kForumBoard));
+        run.resumeFrom(kept);
+        Log log;
+        ScriptedSettings settings(kBothBoxes, log);
+        RecordingActions actions(log);
+        run.runPass(forumPage({{"京东A"}}), settings, actions);
+        const bool alerted = std::find(log.begin(), log.end(), "voice") != log.end();
+        EXPECT_EQ(alerted, !kept.empty()) << "kept titles: " << kept.size();
+    }
+}
+
+// An exclude word silences a matching new row on every board, the article
+// site's keyword-free sound included; the row is stored and shown as always.
+TEST(MonitorPass, AnExcludedTitleIsShownWithoutAlerts) {
+    for (const int page : {kForumBoard, kArticleBoard, kLumaqBoard}) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        MonitorRun run(*boardForPage(page));
+        const Settings settings{.keywords = page == kArticleBoard ? "" : "京东", .voice = true, .popup = true,
+                                .exclude = "抽奖*测试"};
+        Log log;
+        ScriptedSettings reader(settings, log);
+        RecordingActions actions(log);
+        run.runPass(pageOf(page, {{"京东0"}}), reader, actions);
+        log.clear();
+        run.runPass(pageOf(page, {{"京东抽奖1"}, {"京东2"}, {"京东0"}}), reader, actions);
+        const auto count = [&log](const std::string& what) { return std::count(log.begin(), log.end(), what); };
+        EXPECT_EQ(count("voice"), 1) << "京东2 alone";
+        EXPECT_EQ(titlesOf(run.boardRows()), (std::vector<std::string>{"京东2", "京东抽奖1", "京东0"}));
+    }
 }
 
 }  // namespace
